@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "Class/cp_info.hpp"
+#include "Class/errors.hpp"
+#include "platform/allocator.hpp"
+#include "platform/bytes.hpp"
+#include "platform/reader.hpp"
+
+namespace classdump {
+
+// One class file as the file states it (JVMS chapter 4): indices are not followed and attribute
+// bodies stay raw. Every span in it is a block from `allocator` with a single owner. Copies of the
+// record share those blocks, so exactly one of them gets `deinit`.
+struct Class {
+  // These three are defined ahead of Class, whose own lookups give records of CpInfo.
+  using CpInfo = classdump::CpInfo;
+  using ParseError = classdump::ParseError;
+  using ResolveError = classdump::ResolveError;
+
+  struct AttributeInfo;
+  struct MemberInfo;
+  using FieldInfo = MemberInfo;
+  using MethodInfo = MemberInfo;
+
+  Allocator* allocator;
+  u32 magic;
+  u16 minor_version;
+  u16 major_version;
+  ConstantPool constant_pool;
+  u16 access_flags;
+  u16 this_class;
+  u16 super_class;
+  std::span<const u16> interfaces;
+  std::span<const FieldInfo> fields;
+  std::span<const MethodInfo> methods;
+  std::span<const AttributeInfo> attributes;
+
+  // Reads up to the end of the class attributes. Of what it reads, it checks only the magic number,
+  // the entry tags and the method handle kinds.
+  static Parsed<Class> parse(Reader& input, Allocator& allocator);
+  void deinit() const;
+
+  Resolved<CpInfo::Class> thisClass() const;
+  // No record for the root class; any other class without a superclass is InvalidConstantType.
+  Resolved<std::optional<CpInfo::Class>> superClass() const;
+
+ private:
+  static Parsed<ConstantPool> parseConstantPool(Reader& input, Allocator& allocator);
+  static Parsed<std::span<const u16>> parseInterfaces(Reader& input, Allocator& allocator);
+  static Parsed<std::span<const FieldInfo>> parseFields(Reader& input, Allocator& allocator);
+  static Parsed<std::span<const MethodInfo>> parseMethods(Reader& input, Allocator& allocator);
+  static Parsed<std::span<const AttributeInfo>> parseAttributes(Reader& input,
+                                                                Allocator& allocator);
+
+  void freeConstantPool() const;
+  void freeInterfaces() const;
+  void freeFields() const;
+  void freeMethods() const;
+  void freeAttributes() const;
+};
+
+}  // namespace classdump
