@@ -1,0 +1,81 @@
+#include "main/driver.hpp"
+
+#include "support/checks.hpp"
+#include "support/fakes.hpp"
+#include "support/samples.hpp"
+
+// TrackingAllocator aborts on a leak, so every test here also shows that all blocks came back.
+
+namespace classdump {
+namespace {
+
+const std::string sample = classWithEveryEntryKind();
+
+void expectFailure(FakeIo& io, TrackingAllocator& allocator, std::string_view error) {
+  EXPECT_EQ(verdict(runDriver(io, allocator)), error);
+  EXPECT_EQ(io.out + io.err, "");
+  EXPECT_EQ(io.open_files, 0);
+}
+
+TEST(Driver, ReportsAFileCutAtAnyByte) {
+  for (std::size_t size = 0; size < sample.size(); ++size) {
+    SCOPED_TRACE(size);
+    FakeIo io(sample.substr(0, size));
+    TrackingAllocator allocator;
+    expectFailure(io, allocator, "EndOfStream");
+  }
+}
+
+TEST(Driver, ReportsAFailureOfAnyRead) {
+  for (std::size_t read = 0; read < sample.size(); ++read) {
+    SCOPED_TRACE(read);
+    FakeIo io(sample);
+    io.bytes_per_call = 1;
+    io.failing_read = read;
+    TrackingAllocator allocator;
+    expectFailure(io, allocator, "ReadFailed");
+  }
+}
+
+TEST(Driver, ReportsAFailureOfAnyAllocation) {
+  FakeIo sound_io(sample);
+  TrackingAllocator counter;
+  ASSERT_EQ(verdict(runDriver(sound_io, counter)), "ok");
+  ASSERT_GT(counter.allocations, 0U);
+
+  for (std::size_t allocation = 0; allocation < counter.allocations; ++allocation) {
+    SCOPED_TRACE(allocation);
+    FakeIo io(sample);
+    TrackingAllocator allocator;
+    allocator.failing_allocation = allocation;
+    expectFailure(io, allocator, "OutOfMemory");
+  }
+}
+
+TEST(Driver, CopesWithShortAndInterruptedCallsAndAsksForNothingPastTheClass) {
+  FakeIo io(sample + "rest");
+  io.bytes_per_call = 1;
+  io.interrupt_every_other_call = true;
+  TrackingAllocator allocator;
+  EXPECT_EQ(runDriver(io, allocator).value(), Outcome::dumped);
+  EXPECT_EQ(io.unread, "rest");
+  EXPECT_EQ(io.open_files, 0);
+}
+
+TEST(Driver, TakesAnEmptyArgumentVectorForAMissingPath) {
+  FakeIo io;
+  TrackingAllocator allocator;
+  EXPECT_EQ(main({{}, io, allocator}).value(), Outcome::refused);
+  EXPECT_EQ(io.err, "No file argument provided.\n");
+}
+
+TEST(Driver, ReportsAMessageThatCannotBeWritten) {
+  FakeIo io;
+  io.directory = true;
+  io.failing_write = 0;
+  TrackingAllocator allocator;
+  expectFailure(io, allocator, "WriteFailed");
+}
+
+}  // namespace
+}  // namespace classdump
