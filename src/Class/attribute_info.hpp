@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "Class/class.hpp"
 
 namespace classdump {
 
 // A raw attribute, which owns a copy of its body.
 struct Class::AttributeInfo {
+  struct Predefined;
+
   u16 attribute_name_index;
   Bytes info;
 
@@ -13,6 +17,10 @@ struct Class::AttributeInfo {
   void deinit(Allocator& allocator) const;
 
   Resolved<CpInfo::Utf8> attributeName(ConstantPool constant_pool) const;
+
+  // Decodes the body into a value for the caller to release, going by the attribute's name alone.
+  // No value for a name that is not predefined. Fails with a ResolveError or a ParseError.
+  Result<std::optional<Predefined>> resolve(Allocator& allocator, ConstantPool constant_pool) const;
 };
 
 }  // namespace classdump

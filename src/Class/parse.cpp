@@ -66,7 +66,7 @@ Parsed<ConstantPool> Class::parseConstantPool(Reader& input, Allocator& allocato
   const std::size_t slot_count = constant_pool_size == 0 ? 0 : constant_pool_size - 1U;
 
   bool after_wide_entry = false;
-  return parseElements<Slot>(input, allocator, slot_count, [&](Reader&) -> Parsed<Slot> {
+  return parseElements(input, allocator, slot_count, [&](Reader&) -> Parsed<Slot> {
     if (std::exchange(after_wide_entry, false)) return Slot();
     const CpInfo entry = TRY(CpInfo::parse(input, allocator));
     after_wide_entry = entry.tag() == Tag::long_ || entry.tag() == Tag::double_;
@@ -75,21 +75,21 @@ Parsed<ConstantPool> Class::parseConstantPool(Reader& input, Allocator& allocato
 }
 
 Parsed<std::span<const u16>> Class::parseInterfaces(Reader& input, Allocator& allocator) {
-  return parseSequence<u16>(input, allocator, &Reader::takeU16);
+  return parseSequence(input, allocator, &Reader::takeU16);
 }
 
 Parsed<std::span<const Class::FieldInfo>> Class::parseFields(Reader& input, Allocator& allocator) {
-  return parseSequence<FieldInfo>(input, allocator);
+  return parseSequence(input, allocator, FieldInfo::parse);
 }
 
 Parsed<std::span<const Class::MethodInfo>> Class::parseMethods(Reader& input,
                                                                Allocator& allocator) {
-  return parseSequence<MethodInfo>(input, allocator);
+  return parseSequence(input, allocator, MethodInfo::parse);
 }
 
 Parsed<std::span<const Class::AttributeInfo>> Class::parseAttributes(Reader& input,
                                                                      Allocator& allocator) {
-  return parseSequence<AttributeInfo>(input, allocator);
+  return parseSequence(input, allocator, AttributeInfo::parse);
 }
 
 Parsed<CpInfo> CpInfo::parse(Reader& input, Allocator& allocator) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "Class/errors.hpp"
 #include "platform/allocator.hpp"
@@ -43,9 +44,13 @@ auto parseElement(Reader& input, Allocator& allocator, Parse& parse) {
   }
 }
 
+template <class Parse>
+using ElementOf = typename std::invoke_result_t<decltype(parseElement<Parse>), Reader&, Allocator&,
+                                                Parse&>::value_type;
+
 // Allocates `count` elements and reads them in order, undoing it all if one fails. Storage is
 // touched only as elements arrive, so a false count costs no memory.
-template <class T, class Parse>
+template <class Parse, class T = ElementOf<Parse>>
 Parsed<std::span<const T>> parseElements(Reader& input, Allocator& allocator, std::size_t count,
                                          Parse parse) {
   const std::span<T> elements = TRY(allocator.alloc<T>(count));
@@ -63,11 +68,10 @@ Parsed<std::span<const T>> parseElements(Reader& input, Allocator& allocator, st
 }
 
 // The usual form: a 16-bit count, then that many elements.
-template <class T, class Parse = decltype(&T::parse)>
-Parsed<std::span<const T>> parseSequence(Reader& input, Allocator& allocator,
-                                         Parse parse = &T::parse) {
+template <class Parse, class T = ElementOf<Parse>>
+Parsed<std::span<const T>> parseSequence(Reader& input, Allocator& allocator, Parse parse) {
   const u16 count = TRY(input.takeU16());
-  return parseElements<T>(input, allocator, count, parse);
+  return parseElements(input, allocator, count, parse);
 }
 
 }  // namespace classdump
