@@ -8,6 +8,7 @@
 #include "platform/allocator.hpp"
 #include "platform/bytes.hpp"
 #include "platform/reader.hpp"
+#include "platform/writer.hpp"
 
 namespace classdump {
 
@@ -46,6 +47,14 @@ struct Class {
   Resolved<CpInfo::Class> thisClass() const;
   // No record for the root class; any other class without a superclass is InvalidConstantType.
   Resolved<std::optional<CpInfo::Class>> superClass() const;
+
+  // Writes the dump, and stops at the first failure. A broken index or attribute body is reported
+  // as WriteFailed too.
+  WriteResult format(Writer& w) const;
+  // The printers that `format` hands over to. They start at level `indent`, of `depth` spaces each.
+  WriteResult formatCpInfo(Writer& w, std::size_t depth, u8 indent, const CpInfo& cp_info) const;
+  WriteResult formatAttribute(Writer& w, std::size_t depth, u8 indent,
+                              const AttributeInfo& attribute) const;
 
  private:
   static Parsed<ConstantPool> parseConstantPool(Reader& input, Allocator& allocator);

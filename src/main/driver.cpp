@@ -41,6 +41,10 @@ Result<Outcome> main(const Init& init) {
   const Class class_ = TRY(Class::parse(input, init.allocator));
   const ScopeGuard release_class([&] { class_.deinit(); });
 
+  std::array<char, buffer_size> stdout_buf;
+  Writer stdout_(File::standardOutput(init.io), stdout_buf);
+  TRY(class_.format(stdout_));
+  TRY(stdout_.flush());
   return Outcome::dumped;
 }
 
