@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Sanitized, CommandLine, testing::Values(TESTED_BINARY))
 INSTANTIATE_TEST_SUITE_P(Release, CommandLine, testing::Values(RELEASE_BINARY));
 
 TEST_P(CommandLine, DumpsTheExampleHoweverItIsReached) {
-  const std::string dump;
+  const std::string dump = contents(EXAMPLES "/Thermostat.dump");
   for (const char* command : {
            "./classdump example.class",
            "./classdump \"$PWD/example.class\" ignored --also-ignored",
@@ -96,6 +96,21 @@ TEST_P(CommandLine, AnswersBadInputWithOneLineAndStatusOne) {
   }
 }
 
+TEST_P(CommandLine, ReportsOutputThatCannotBeWrittenAndDiesOfNoSignal) {
+  // A dump this short meets its failure only at the final flush.
+  create("small.class", ClassBuilder().build());
+  for (const std::string command : {
+           "./classdump example.class >/dev/full",
+           "./classdump small.class >/dev/full",
+           "./classdump example.class >&-",
+           "mkfifo pipe && exec 3<>pipe 4>pipe 3<&- && "
+           "env --default-signal ./classdump example.class >&4",
+           "ulimit -f 1 && env --default-signal ./classdump example.class >limited",
+       }) {
+    EXPECT_EQ(run(command), Seen(1, "", "error: WriteFailed\n")) << command;
+  }
+}
+
 // The sanitizers have a large footprint of their own, so these run the release binary alone.
 class FalseLengths : public Shell {
  protected:
@@ -118,6 +133,11 @@ TEST_F(FalseLengths, OfAnAttributeCostNoMemory) {
   EXPECT_TRUE(error_line == "error: EndOfStream\n" || error_line == "error: OutOfMemory\n")
       << error_line;
   EXPECT_EQ(run("ulimit -v 65536 && ./classdump hostile"), Seen(1, "", "error: OutOfMemory\n"));
+}
+
+TEST_F(FalseLengths, InsideAnAttributeCostNoMemory) {
+  EXPECT_EQ(expectSmallFootprint(classClaimingHugeBytecode()), "error: WriteFailed\n");
+  EXPECT_EQ(expectSmallFootprint(classClaimingHugeArrays()), "error: WriteFailed\n");
 }
 
 }  // namespace

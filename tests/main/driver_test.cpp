@@ -1,6 +1,8 @@
 #include "main/driver.hpp"
 
+#include "Class/class.hpp"
 #include "support/checks.hpp"
+#include "support/class_builder.hpp"
 #include "support/fakes.hpp"
 #include "support/samples.hpp"
 
@@ -38,10 +40,9 @@ TEST(Driver, ReportsAFailureOfAnyRead) {
 }
 
 TEST(Driver, ReportsAFailureOfAnyAllocation) {
-  FakeIo sound_io(sample);
   TrackingAllocator counter;
-  ASSERT_EQ(verdict(runDriver(sound_io, counter)), "ok");
-  ASSERT_GT(counter.allocations, 0U);
+  Reader input(asBytes(sample));
+  Class::parse(input, counter).value().deinit();
 
   for (std::size_t allocation = 0; allocation < counter.allocations; ++allocation) {
     SCOPED_TRACE(allocation);
@@ -50,6 +51,27 @@ TEST(Driver, ReportsAFailureOfAnyAllocation) {
     allocator.failing_allocation = allocation;
     expectFailure(io, allocator, "OutOfMemory");
   }
+
+  // The next one is the printer's, which has only one error to give.
+  FakeIo io(sample);
+  TrackingAllocator allocator;
+  allocator.failing_allocation = counter.allocations;
+  EXPECT_EQ(verdict(runDriver(io, allocator)), "WriteFailed");
+}
+
+TEST(Driver, WritesALineLongerThanItsBufferWholeAndUnescaped) {
+  std::string name = repeated(hex("22 5C 0A 00 FF 1B 41"), 10'000);
+  name.resize(65'535);
+  FakeIo io(ClassBuilder(name).build());
+  TrackingAllocator allocator;
+  ASSERT_EQ(verdict(runDriver(io, allocator)), "ok");
+  EXPECT_TRUE(io.out.contains("utf8\n    bytes: \"" + name + "\"\nsuper class:\n"));
+}
+
+TEST(Driver, DropsWhatIsStillBufferedWhenThePrinterFails) {
+  FakeIo io(classWithAttribute("Code", ""));
+  TrackingAllocator allocator;
+  expectFailure(io, allocator, "WriteFailed");
 }
 
 TEST(Driver, CopesWithShortAndInterruptedCallsAndAsksForNothingPastTheClass) {

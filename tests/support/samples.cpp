@@ -35,7 +35,7 @@ std::string classWithEveryEntryKind() {
 
 const std::vector<SampleAttribute>& sampleAttributes() {
   static const std::vector<SampleAttribute> samples{
-      {"ConstantValue", hex("0102"), "constant_value 258"},
+      {"ConstantValue", hex("0002"), "constant_value 2"},
       {"Code",
        hex("0001 0002  00000002 0304  0002 0005 0006 0007 0008  0009 000A 000B 000C"
            "0002 000D 00000001 0E  000F 00000002 1011"),
@@ -75,6 +75,14 @@ const std::vector<SampleAttribute>& sampleAttributes() {
        "bootstrap_methods [(21 [22 23]) (24 []) (25 [26])]"},
   };
   return samples;
+}
+
+std::string classWithEveryAttributeKind() {
+  ClassBuilder builder;
+  for (const SampleAttribute& sample : sampleAttributes()) {
+    builder.attributes.push_back(builder.attribute(sample.name, sample.body));
+  }
+  return builder.build();
 }
 
 std::string classWithAttribute(std::string_view name, const std::string& body) {

@@ -22,6 +22,9 @@ struct SampleAttribute {
 // they hold every kind of frame, verification type and element value.
 const std::vector<SampleAttribute>& sampleAttributes();
 
+// A sound class with all of those bodies.
+std::string classWithEveryAttributeKind();
+
 std::string classWithAttribute(std::string_view name, const std::string& body);
 
 // Small files that claim much: an attribute of 4 GiB, 4 GiB of bytecode, and 20,000 nested arrays
