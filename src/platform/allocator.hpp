@@ -46,6 +46,11 @@ class Allocator {
 };
 
 class SystemAllocator final : public Allocator {
+ public:
+  // Turns off transparent huge pages for the whole process.
+  SystemAllocator();
+
+ private:
   void* allocBlock(std::size_t size) override;
   void freeBlock(void* block, std::size_t size) override;
 };

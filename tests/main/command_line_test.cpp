@@ -36,9 +36,7 @@ class Shell : public testing::Test {
   }
   ~Shell() override { fs::remove_all(folder_); }
 
-  void create(const char* name, const std::string& bytes) const {
-    std::ofstream(folder_ / name) << bytes;
-  }
+  void create(const char* name, const std::string& bytes) const { save(folder_ / name, bytes); }
 
   Seen run(const std::string& command) const {
     const std::string script = "cd '" + folder_.string() + "' && (" + command + ") >out 2>err";
@@ -103,8 +101,7 @@ TEST_P(CommandLine, ReportsOutputThatCannotBeWrittenAndDiesOfNoSignal) {
            "./classdump example.class >/dev/full",
            "./classdump small.class >/dev/full",
            "./classdump example.class >&-",
-           "mkfifo pipe && exec 3<>pipe 4>pipe 3<&- && "
-           "env --default-signal ./classdump example.class >&4",
+           "mkfifo pipe && env --default-signal ./classdump example.class 3<>pipe >pipe 3<&-",
            "ulimit -f 1 && env --default-signal ./classdump example.class >limited",
        }) {
     EXPECT_EQ(run(command), Seen(1, "", "error: WriteFailed\n")) << command;
@@ -119,8 +116,10 @@ class FalseLengths : public Shell {
   // Gives the error line.
   std::string expectSmallFootprint(const std::string& class_file) const {
     create("hostile", class_file);
+    // The tunable brings on huge pages, which some kernels give every process by default.
     const auto [status, peak_kib, error_line] =
-        run("env time -q -f %M -o /dev/fd/3 ./classdump hostile 3>&1 >/dev/null");
+        run("env GLIBC_TUNABLES=glibc.malloc.hugetlb=1 "
+            "time -q -f %M -o /dev/fd/3 ./classdump hostile 3>&1 >/dev/null");
     EXPECT_EQ(status, 1);
     EXPECT_LT(std::stoi(peak_kib), 8 * 1024);
     return error_line;

@@ -1,5 +1,8 @@
 #include "support/class_builder.hpp"
 
+#include <cstdlib>
+#include <fstream>
+
 namespace classdump {
 namespace {
 
@@ -35,6 +38,10 @@ std::string repeated(std::string_view piece, std::size_t count) {
 
 Bytes asBytes(std::string_view text) {
   return {reinterpret_cast<const u8*>(text.data()), text.size()};
+}
+
+void save(const std::string& path, const std::string& bytes) {
+  if (!(std::ofstream(path) << bytes << std::flush)) std::abort();
 }
 
 ClassBuilder::ClassBuilder(std::string_view name) {

@@ -16,6 +16,8 @@ std::string bigU16(std::size_t value);
 std::string bigU32(std::size_t value);
 std::string repeated(std::string_view piece, std::size_t count);
 Bytes asBytes(std::string_view text);
+// Writes a file, or aborts.
+void save(const std::string& path, const std::string& bytes);
 
 // Assembles a class file of version 52.0, well-formed or not. Whatever adds to the constant pool
 // gives the new entry's index.
