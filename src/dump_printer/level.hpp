@@ -24,7 +24,7 @@ struct Level {
   Level deeper() const { return {owner, w, depth, static_cast<u8>(indent + 1)}; }
 
   // The pieces include the line feed.
-  WriteResult line(const auto&... pieces) const {
+  [[gnu::always_inline]] WriteResult line(const auto&... pieces) const {
     TRY(w.repeat(' ', depth * indent));
     return w.print(pieces...);
   }

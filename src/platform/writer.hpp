@@ -16,7 +16,8 @@ class Writer {
  public:
   explicit Writer(File file, std::span<char> buffer = {}) : file_(file), buffer_(buffer) {}
 
-  WriteResult write(std::string_view text) {
+  // Inlined all the way into the printers, where copying a literal comes down to a few moves.
+  [[gnu::always_inline]] WriteResult write(std::string_view text) {
     if (text.size() > room().size()) return flushAndWrite(text);
     std::ranges::copy(text, room().begin());
     used_ += text.size();
@@ -32,7 +33,7 @@ class Writer {
 
   // Writes each piece in turn: text as it stands, a number as its NumberText.
   template <class Piece, class... Rest>
-  WriteResult print(const Piece& piece, const Rest&... rest) {
+  [[gnu::always_inline]] WriteResult print(const Piece& piece, const Rest&... rest) {
     if constexpr (std::convertible_to<Piece, std::string_view>) {
       TRY(write(piece));
     } else {
