@@ -1,11 +1,13 @@
 # The front door. Each target installs the packages it lacks, then hands over to CMake.
 
-FILE = examples/Thermostat.class
+EXAMPLE = examples/Thermostat.class
+FILE := $(EXAMPLE)
+FUZZ_INPUTS = 200000
 
 NEED = scripts/need-packages
 BUILD_TOOLS = g++ cmake ninja-build
 CLASSDUMP = build/release/classdump
-SOURCES = $(shell find src tests -name '*.[ch]pp')
+SOURCES = $(shell find src tests fuzz bench -name '*.[ch]pp')
 
 # $(call build,PRESET[,TARGETS]). Progress goes to standard error, so that the standard output of
 # `make run` is the dump alone.
@@ -17,7 +19,7 @@ unexport FILE
 MAKEOVERRIDES =
 run: export CLASS_FILE := $(value FILE)
 
-.PHONY: release run test lint
+.PHONY: release run test lint corpus fuzz bench
 .NOTPARALLEL:
 .SILENT:
 
@@ -31,7 +33,7 @@ run: release
 test: release
 	$(NEED) libgtest-dev time
 	$(call build,test)
-	ctest --test-dir build/test --parallel $$(nproc) --output-on-failure --no-tests=error
+	ctest --test-dir build/test --parallel $$(nproc) --progress --output-on-failure --no-tests=error
 
 lint:
 	$(NEED) $(BUILD_TOOLS) libgtest-dev clang-19 clang-format-19 clang-tidy-19
@@ -39,3 +41,17 @@ lint:
 	$(call configure,lint)
 	echo $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $$(nproc) clang-tidy-19 --quiet -p build/lint \
 	  --extra-arg=-fno-caret-diagnostics
+
+corpus: release
+	$(NEED) openjdk-17-jdk-headless
+	scripts/check-corpus $(CLASSDUMP) build/corpus
+
+fuzz:
+	$(NEED) $(BUILD_TOOLS) clang-19 libclang-rt-19-dev
+	$(call build,fuzz,classdump_fuzz write_seeds)
+	fuzz/run build/fuzz $(FUZZ_INPUTS)
+
+bench: release
+	$(NEED) hyperfine time
+	$(call build,release,write_inputs)
+	bench/run build/release $(EXAMPLE)
