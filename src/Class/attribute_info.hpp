@@ -19,8 +19,9 @@ struct Class::AttributeInfo {
   Resolved<CpInfo::Utf8> attributeName(ConstantPool constant_pool) const;
 
   // Decodes the body into a value for the caller to release, going by the attribute's name alone.
-  // No value for a name that is not predefined. Fails with a ResolveError or a ParseError.
-  Result<std::optional<Predefined>> resolve(Allocator& allocator, ConstantPool constant_pool) const;
+  // No value for a name that is not predefined.
+  Result<std::optional<Predefined>, DecodeError> resolve(Allocator& allocator,
+                                                         ConstantPool constant_pool) const;
 };
 
 }  // namespace classdump

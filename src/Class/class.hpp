@@ -39,8 +39,8 @@ struct Class {
   std::span<const MethodInfo> methods;
   std::span<const AttributeInfo> attributes;
 
-  // Reads up to the end of the class attributes. Of what it reads, it checks only the magic number,
-  // the entry tags and the method handle kinds.
+  // Leaves whatever follows the class unread. Only the magic number, the entry tags and the method
+  // handle kinds are checked.
   static Parsed<Class> parse(Reader& input, Allocator& allocator);
   void deinit() const;
 

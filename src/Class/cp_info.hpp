@@ -14,7 +14,7 @@ namespace classdump {
 
 struct CpInfo;
 
-// Index k lives in slot k - 1. The slot after a long or a double is empty, and no other is.
+// The file counts entries from 1. A long or a double uses up two indices, which leaves a gap.
 using ConstantPool = std::span<const std::optional<CpInfo>>;
 
 // One constant-pool entry. Each lookup follows the index field it is named after and gives a copy

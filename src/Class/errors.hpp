@@ -15,4 +15,9 @@ using ResolveError = ErrorSet<Error::InvalidConstantPoolIndex, Error::InvalidCon
 template <class T>
 using Resolved = Result<T, ResolveError>;
 
+// Both of the above: decoding an attribute looks up its name and then reads its body.
+using DecodeError =
+    ErrorSet<Error::InvalidConstantPoolIndex, Error::InvalidConstantType, Error::EndOfStream,
+             Error::ReadFailed, Error::OutOfMemory, Error::InvalidMagicNumber, Error::InvalidTag>;
+
 }  // namespace classdump

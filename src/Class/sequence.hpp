@@ -34,7 +34,7 @@ void freeSequence(Allocator& allocator, std::span<const T> sequence) {
   allocator.free(sequence);
 }
 
-// `parse` takes the reader, and the allocator too if what it reads can own memory.
+// A `parse` whose elements own nothing may do without the allocator parameter.
 template <class Parse>
 auto parseElement(Reader& input, Allocator& allocator, Parse& parse) {
   if constexpr (std::invocable<Parse&, Reader&>) {

@@ -8,7 +8,7 @@
 
 namespace classdump {
 
-// Every way to fail. Users see these identifiers in the error line, and scripts match on them.
+// Every way to fail. Those that end a run are spelled so in the error line, which scripts match on.
 // clang-format off
 #define CLASSDUMP_ERRORS(X)                                                                        \
   /* opening the file */                                                                           \

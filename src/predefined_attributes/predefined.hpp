@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -184,30 +183,31 @@ struct Class::AttributeInfo::Predefined {
 
 using Predefined = Class::AttributeInfo::Predefined;
 
-inline std::string_view tagName(Predefined::Tag tag) {
-  static constexpr auto names = std::to_array<std::string_view>({
-      "constant_value",
-      "code",
-      "stack_map_table",
-      "exceptions",
-      "inner_classes",
-      "enclosing_method",
-      "synthetic",
-      "signature",
-      "source_file",
-      "source_debug_extension",
-      "line_number_table",
-      "local_variable_table",
-      "local_variable_type_table",
-      "deprecated",
-      "runtime_visible_annotations",
-      "runtime_invisible_annotations",
-      "runtime_visible_parameter_annotations",
-      "runtime_invisible_parameter_annotations",
-      "annotation_default",
-      "bootstrap_methods",
-  });
-  return names[std::to_underlying(tag)];
+constexpr std::string_view tagName(Predefined::Tag tag) {
+  switch (tag) {
+    using enum Predefined::Tag;
+    case constant_value: return "constant_value";
+    case code: return "code";
+    case stack_map_table: return "stack_map_table";
+    case exceptions: return "exceptions";
+    case inner_classes: return "inner_classes";
+    case enclosing_method: return "enclosing_method";
+    case synthetic: return "synthetic";
+    case signature: return "signature";
+    case source_file: return "source_file";
+    case source_debug_extension: return "source_debug_extension";
+    case line_number_table: return "line_number_table";
+    case local_variable_table: return "local_variable_table";
+    case local_variable_type_table: return "local_variable_type_table";
+    case deprecated: return "deprecated";
+    case runtime_visible_annotations: return "runtime_visible_annotations";
+    case runtime_invisible_annotations: return "runtime_invisible_annotations";
+    case runtime_visible_parameter_annotations: return "runtime_visible_parameter_annotations";
+    case runtime_invisible_parameter_annotations: return "runtime_invisible_parameter_annotations";
+    case annotation_default: return "annotation_default";
+    case bootstrap_methods: return "bootstrap_methods";
+  }
+  std::unreachable();
 }
 
 }  // namespace classdump

@@ -164,8 +164,8 @@ constexpr auto decoders = std::to_array<Decoder>({
 
 }  // namespace
 
-Result<std::optional<Predefined>> Class::AttributeInfo::resolve(Allocator& allocator,
-                                                                ConstantPool constant_pool) const {
+Result<std::optional<Predefined>, DecodeError> Class::AttributeInfo::resolve(
+    Allocator& allocator, ConstantPool constant_pool) const {
   const CpInfo::Utf8 name = TRY(attributeName(constant_pool));
   for (const Decoder& decoder : decoders) {
     if (decoder.name == asText(name.bytes)) return TRY(decoder.decode(info, allocator));
