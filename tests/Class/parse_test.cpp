@@ -11,15 +11,16 @@ namespace {
 using Tag = CpInfo::Tag;
 
 // No two numbers are alike. On the right, the number of each allocation.
-const std::string small_class = hex(
-    "CAFEBABE 0003 002D"
-    "0005 01 0002 C0FF  05 00000011 00000012  01 0001 00"  // slots 0, utf8 bytes 1 and 2
-    "0021 0022 0023"
-    "0002 0031 0032"                                            // interfaces 3
-    "0001 0041 0042 0043  0001 0044 00000001 45"                // fields 4, attributes 5, body 6
-    "0002 0051 0052 0053  0001 0054 00000002 5556"              // methods 7, attributes 8, body 9
-    "     0057 0058 0059  0000"                                 //
-    "0003 0061 00000001 62  0063 00000000  0064 00000001 65");  // attributes 10, bodies 11 and 12
+const std::string small_class =
+    hex("CAFEBABE 0003 002D"
+        "0005 01 0002 C0FF  05 00000011 00000012  01 0001 00"  // slots 0, utf8 bytes 1 and 2
+        "0021 0022 0023"
+        "0002 0031 0032"                                // interfaces 3
+        "0001 0041 0042 0043  0001 0044 00000001 45"    // fields 4, attributes 5, body 6
+        "0002 0051 0052 0053  0001 0054 00000002 5556"  // methods 7, attributes 8, body 9
+        "     0057 0058 0059  0000"                     //
+        "0004 0061 00000001 62  0063 00000000"          // attributes 10, body 11
+        "     0064 00000001 65  0066 00000001 67");     // bodies 12 and 13
 
 class Parse : public testing::Test {
  protected:
@@ -71,7 +72,7 @@ TEST_F(Parse, StoresEveryFieldAsTheFileStatesIt) {
   EXPECT_EQ(header(c.methods[0]), (Numbers{0x51, 0x52, 0x53}));
   EXPECT_EQ(raw(c.methods[0].attributes), hex("0054 5556"));
   EXPECT_EQ(header(c.methods[1]), (Numbers{0x57, 0x58, 0x59}));
-  EXPECT_EQ(raw(c.attributes), hex("0061 62  0063  0064 65"));
+  EXPECT_EQ(raw(c.attributes), hex("0061 62  0063  0064 65  0066 67"));
   c.deinit();
 }
 
@@ -128,12 +129,12 @@ TEST_F(Parse, ToleratesPoolsThatNoCompilerWrites) {
 
 TEST_F(Parse, ReleasesTheListsInFileOrderAndContentsFirst) {
   parseClass(small_class).value().deinit();
-  EXPECT_EQ(allocator.freed, (Numbers{1, 2, 0, 3, 6, 5, 4, 9, 8, 7, 11, 12, 10}));
+  EXPECT_EQ(allocator.freed, (Numbers{1, 2, 0, 3, 6, 5, 4, 9, 8, 7, 11, 12, 13, 10}));
 }
 
 TEST_F(Parse, UndoesAFailedReadNewestListFirst) {
   EXPECT_EQ(verdict(parseClass(small_class.substr(0, small_class.size() - 1))), "EndOfStream");
-  EXPECT_EQ(allocator.freed, (Numbers{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 1, 2, 0}));
+  EXPECT_EQ(allocator.freed, (Numbers{13, 11, 12, 10, 9, 8, 7, 6, 5, 4, 3, 1, 2, 0}));
 }
 
 }  // namespace

@@ -114,6 +114,14 @@ attributes:
 )");
 }
 
+TEST(Format, WritesTheMinorVersionLastAndPositionsInDecimal) {
+  ClassBuilder builder;
+  builder.interfaces.assign(11, builder.this_class);
+  const std::string text = dump(builder.build().replace(4, 4, hex("0003 002D")));
+  EXPECT_TRUE(text.contains("\nversion: 45.3\n")) << text;
+  EXPECT_TRUE(text.contains("\n  10:\n")) << text;
+}
+
 TEST(Format, WritesNumbersSignedAndAtTheirOwnWidth) {
   const std::array<std::string, 3> cases[] = {
       {"03 7FFFFFFF", "integer", "2147483647"},

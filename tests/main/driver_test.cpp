@@ -69,9 +69,19 @@ TEST(Driver, WritesALineLongerThanItsBufferWholeAndUnescaped) {
 }
 
 TEST(Driver, DropsWhatIsStillBufferedWhenThePrinterFails) {
-  FakeIo io(classWithAttribute("Code", ""));
+  ClassBuilder builder;
+  builder.interfaces.assign(30, builder.this_class);
   TrackingAllocator allocator;
-  expectFailure(io, allocator, "WriteFailed");
+  FakeIo sound(builder.build());
+  ASSERT_EQ(verdict(runDriver(sound, allocator)), "ok");
+
+  builder.interfaces.push_back(0);
+  FakeIo broken(builder.build());
+  EXPECT_EQ(verdict(runDriver(broken, allocator)), "WriteFailed");
+  EXPECT_TRUE(sound.out.starts_with(broken.out));
+  const std::size_t printed = sound.out.find("fields:");
+  EXPECT_LT(broken.out.size(), printed);
+  EXPECT_GE(broken.out.size() + 1024, printed);
 }
 
 TEST(Driver, CopesWithShortAndInterruptedCallsAndAsksForNothingPastTheClass) {

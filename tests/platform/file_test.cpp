@@ -50,6 +50,8 @@ TEST(File, LeavesNoDirectoryOpen) {
   FakeIo io;
   io.directory = true;
   EXPECT_EQ(verdict(File::open(io, "folder")), "IsDir");
+  io.directory = std::unexpected(ENOMEM);
+  EXPECT_EQ(verdict(File::open(io, "perhaps a folder")), "SystemResources");
   EXPECT_EQ(io.open_files, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "predefined_attributes/annotation.hpp"
 
+#include <map>
+
 #include "support/checks.hpp"
 #include "support/class_builder.hpp"
 #include "support/fakes.hpp"
@@ -17,12 +19,21 @@ std::string_view parseAndRelease(const std::string& bytes) {
 }
 
 TEST(Annotation, KnowsThirteenElementTags) {
-  for (int value = 0; value < 256; ++value) {
-    // The input ends right after the tag, so an accepted one runs out of input.
-    const auto tag = static_cast<char>(value);
-    EXPECT_EQ(parseAndRelease<ElementValue>({tag}),
-              std::string_view("BCDFIJSZsec@[").contains(tag) ? "EndOfStream" : "InvalidTag")
-        << value;
+  using enum ElementValue::Tag;
+  std::map<int, ElementValue::Tag> kinds{{'e', enum_const_value},
+                                         {'c', class_info_index},
+                                         {'@', annotation_value},
+                                         {'[', array_value}};
+  for (const char tag : std::string_view("BCDFIJSZs")) kinds[tag] = const_value_index;
+
+  for (int tag = 0; tag < 256; ++tag) {
+    const u8 bytes[] = {static_cast<u8>(tag), 0, 0, 0, 0};
+    Reader input(bytes);
+    TrackingAllocator allocator;
+    const auto value = ElementValue::parse(input, allocator);
+    ASSERT_EQ(verdict(value), kinds.contains(tag) ? "ok" : "InvalidTag") << tag;
+    if (!value) continue;
+    EXPECT_EQ(value->tag(), kinds.at(tag)) << tag;
   }
 }
 

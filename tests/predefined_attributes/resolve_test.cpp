@@ -91,6 +91,12 @@ TEST(Resolve, GoesByTheExactNameAndAllocatesNothingForAnyOther) {
   EXPECT_EQ(allocator.allocations, 0U);
 }
 
+TEST(Resolve, TakesAllFourBytesOfTheCodeLength) {
+  TrackingAllocator allocator;
+  EXPECT_EQ(resolve("Code", hex("0001 0002 00000000 0000 0000"), allocator), "code (1 2 [] [] [])");
+  EXPECT_EQ(resolve("Code", hex("0001 0002 00010000 0000 0000"), allocator), "EndOfStream");
+}
+
 TEST(Resolve, PassesOnABadTagFromAnyDepth) {
   TrackingAllocator allocator;
   EXPECT_EQ(resolve("StackMapTable", hex("0002  FC 0000 01  FF 0000 0001 01 0001 09"), allocator),

@@ -49,7 +49,7 @@ class FakeIo final : public Io {
   void close(int descriptor) override;
 
   ErrorNumber open_error = 0;
-  bool directory = false;
+  Result<bool, ErrorNumber> directory = false;
   bool interrupt_every_other_call = false;
   std::size_t bytes_per_call = unlimited;
   std::size_t failing_read = unlimited;
